@@ -1,11 +1,12 @@
 // Batch benchmark of flangecheck-cli: the example designs copied to many files in a temporary
 // folder, checked in one run (each output format) against one process per file; then the cost of
 // each report that --pdf-dir writes, against a bare two-page PDF in the same font written in this
-// process (the least a PDF of the report's shape costs). The target is at least 20,000 designs a
+// process (the least a PDF of the report's shape costs). The target is at least 40,000 designs a
 // second in one run, and 2,000 a second with the design assistant's proposals (--suggest; run it
 // as `cli_bench 7000` for the examples copied 1,000 times).
 //
-// Usage: cli_bench [DESIGNS [REPORTS]]   (defaults 2000 and 40)
+// Usage: cli_bench [DESIGNS [REPORTS]]   (defaults 2001 and 40)
+// FLANGECHECK_CLI names another build of the checker to time, e.g. an older one for comparison.
 
 #include "report/calculation_report.h"
 #include "report/report_pdf.h"
@@ -46,11 +47,17 @@ struct Timing {
     double cpu = 0;  // seconds of user and system time
 };
 
+const char* checkerPath()
+{
+    const char* given = std::getenv("FLANGECHECK_CLI");
+    return given && *given ? given : FLANGECHECK_CLI_PATH;
+}
+
 // Runs the checker with its output thrown away; how long it took, or nothing when it failed.
 std::optional<Timing> runChecker(const std::vector<std::string>& arguments)
 {
     const auto start = Clock::now();
-    std::vector<char*> argv{const_cast<char*>(FLANGECHECK_CLI_PATH)};
+    std::vector<char*> argv{const_cast<char*>(checkerPath())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -107,7 +114,7 @@ std::vector<std::string> copyExamples(const fs::path& dir, int count)
 
 int main(int argc, char** argv)
 {
-    const int designs = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int designs = argc > 1 ? std::atoi(argv[1]) : 2001;
     const int reports = argc > 2 ? std::atoi(argv[2]) : 40;
     if (designs < 1 || reports < 1) {
         std::fprintf(stderr, "usage: cli_bench [DESIGNS [REPORTS]]\n");

@@ -1,8 +1,6 @@
 #include "cli/design_source.h"
 
 #include "cli/shown_text.h"
-#include "io/descriptor_read.h"
-#include "io/reading_hints.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,13 +12,19 @@ namespace flange {
 
 namespace {
 
-// Why a file cannot be opened or read: the kind the engineer is told, and the system's reason in
-// the engineer's words where the cause is a common one.
-FileError errorOf(const QByteArray& name, int error)
+// The design's name in messages.
+QString shownSourceName(const QByteArray& name)
+{
+    return name == standardInputName ? QStringLiteral("標準入力") : shownFileName(name);
+}
+
+// Why a file cannot be opened: the kind the engineer is told, and the system's reason in the
+// engineer's words where the cause is a common one.
+FileError openErrorOf(const QByteArray& name, int error)
 {
     FileError failure;
     failure.kind = FileErrorKind::Unreadable;
-    failure.path = name == standardInputName ? QStringLiteral("標準入力") : shownFileName(name);
+    failure.path = shownSourceName(name);
     switch (error) {
     case ENOENT: failure.kind = FileErrorKind::NotFound; break;
     case EISDIR: failure.kind = FileErrorKind::Folder; break;
@@ -32,44 +36,15 @@ FileError errorOf(const QByteArray& name, int error)
     return failure;
 }
 
-DesignSource failure(const QByteArray& name, int error)
-{
-    return {errorOf(name, error), std::nullopt, {}};
-}
-
-DesignSource failure(const QByteArray& name, FileErrorKind kind)
-{
-    FileError error = errorOf(name, 0);
-    error.kind = kind;
-    error.reason.clear();
-    return {error, std::nullopt, {}};
-}
-
 DesignSource readOpened(const QByteArray& name, int fd, bool isStandardInput)
 {
+    Result<DesignFileRead> read = readOpenedDesignFile(fd, shownSourceName(name), isStandardInput);
+    if (!read)
+        return {read.error(), std::nullopt, {}};
+    DesignSource source{std::move(read.value().inputs), std::nullopt,
+                        std::move(read.value().hints)};
     struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return failure(name, errno);
-    const bool regular = S_ISREG(status.st_mode);
-    if (S_ISDIR(status.st_mode))
-        return failure(name, FileErrorKind::Folder);
-    // A pipe or terminal is what standard input usually is; a named one is never a design file.
-    if (!regular && !isStandardInput)
-        return failure(name, FileErrorKind::NotRegularFile);
-    if (regular && status.st_size > maxDesignFileBytes)
-        return failure(name, FileErrorKind::TooLarge);
-    // O_NONBLOCK, which kept the open from waiting on a FIFO, does not change reading a regular
-    // file.
-    // Standard input may have been left non-blocking by whoever started the checker; its data is
-    // then still to come, and is waited for.
-    const DescriptorRead read =
-        readDesignBytes(fd, regular ? qsizetype(status.st_size) : 64 * 1024);
-    if (read.error != 0)
-        return failure(name, read.error);
-    if (read.bytes.size() > maxDesignFileBytes)
-        return failure(name, FileErrorKind::TooLarge);
-    DesignSource source{decodeDesignFile(read.bytes), std::nullopt, readingHints(read.bytes)};
-    if (regular)
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
         source.identity = FileIdentity{status.st_dev, status.st_ino};
     return source;
 }
@@ -82,7 +57,7 @@ DesignSource readDesignSource(const QByteArray& name)
         return readOpened(name, STDIN_FILENO, true);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return failure(name, errno);
+        return {openErrorOf(name, errno), std::nullopt, {}};
     DesignSource source = readOpened(name, fd, false);
     ::close(fd);
     return source;

@@ -36,8 +36,8 @@ struct DesignSource {
     std::vector<Hint> hints;              // what reading noticed (io/reading_hints.h)
 };
 
-// Reads the design named by `name` ("-" for standard input) as the window's Open does: at most
-// maxDesignFileBytes, any content gives 17 texts.
+// Reads the design named by `name` ("-" for standard input) as the window's Open does
+// (readOpenedDesignFile), standard input being the one stream taken.
 DesignSource readDesignSource(const QByteArray& name);
 
 // What exists under `name` now, without opening it.

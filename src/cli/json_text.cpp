@@ -1,5 +1,7 @@
 #include "cli/json_text.h"
 
+#include "cli/escaped_text.h"
+
 namespace flange {
 
 void JsonText::newLine()
@@ -19,8 +21,10 @@ void JsonText::startValue(std::string_view key)
         newLine();
     if (open_.back().isArray)
         return;
-    appendString(key);
-    out_ += indented_ ? ": " : ":";
+    // Keys are the program's own names, which need no escape.
+    out_ += '"';
+    out_.append(key.data(), qsizetype(key.size()));
+    out_ += indented_ ? "\": " : "\":";
 }
 
 void JsonText::open(std::string_view key, char bracket, bool isArray)
@@ -63,32 +67,8 @@ void JsonText::member(std::string_view key, bool value)
 
 void JsonText::appendString(std::string_view utf8)
 {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    const auto escapeUnit = [&](uchar c) {
-        out_ += "\\u00";
-        out_ += hex[c >> 4];
-        out_ += hex[c & 0xF];
-    };
     out_ += '"';
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const uchar c = uchar(utf8[i]);
-        switch (c) {
-        case '"': out_ += "\\\""; continue;
-        case '\\': out_ += "\\\\"; continue;
-        case '\n': out_ += "\\n"; continue;
-        case '\r': out_ += "\\r"; continue;
-        case '\t': out_ += "\\t"; continue;
-        default: break;
-        }
-        if (c < 0x20 || c == 0x7F) {
-            escapeUnit(c);
-        } else if (c == 0xC2 && i + 1 < utf8.size() && uchar(utf8[i + 1]) >= 0x80
-                   && uchar(utf8[i + 1]) <= 0x9F) {
-            escapeUnit(uchar(utf8[++i])); // a C1 control, U+0080 to U+009F
-        } else {
-            out_ += char(c);
-        }
-    }
+    appendEscaped(out_, utf8, Escaping::Json);
     out_ += '"';
 }
 

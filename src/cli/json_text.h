@@ -6,7 +6,8 @@
 // line); compact output has no blank at all. Members are written in the order given.
 //
 // Strings are escaped as JSON requires, and DEL and the C1 controls as well, so that no control
-// character reaches a terminal that shows the output.
+// character reaches a terminal that shows the output (cli/escaped_text.h). Keys are the program's
+// own ASCII names and are written as they are.
 
 #include <QByteArray>
 
@@ -18,7 +19,10 @@ namespace flange {
 class JsonText {
 public:
     // `level`: how many levels deep the object stands in an indented document (1 inside an array).
-    explicit JsonText(bool indented, int level = 0) : indented_(indented), level_(level) {}
+    explicit JsonText(bool indented, int level = 0) : indented_(indented), level_(level)
+    {
+        out_.reserve(2048); // a design's object, written without growing
+    }
 
     // Inside an array the key is not written.
     void beginObject(std::string_view key = {});

@@ -15,10 +15,11 @@
 
 namespace flange {
 
-// The UTF-8 text with every control character (C0, DEL and C1), every character that changes the
-// direction of the text shown (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and
-// the line and paragraph separators (U+2028, U+2029) written visibly: "\x1B", "\x7F", "\u009B",
-// "\u202E"; a backslash is written "\\". Appended to `out`; every other character stays as it is.
+// The UTF-8 text with every control character (C0, DEL and C1), every format character (Unicode
+// category Cf: the marks that turn the direction of the text shown, zero-width characters, the
+// byte-order mark, the soft hyphen, ...) and the line and paragraph separators written visibly:
+// "\x1B", "\x7F", "\u009B", "\u202E", "\u200B"; a backslash is written "\\"
+// (cli/escaped_text.h). Appended to `out`; every other character stays as it is.
 void appendWithVisibleControls(QByteArray& out, std::string_view utf8);
 
 // The same for a QString.

@@ -3,7 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace flange {
 
@@ -14,6 +16,17 @@ constexpr char codecName[] = "windows-31j";
 // Each text is converted on its own: no state carries over from one field to the next, so a lead
 // byte at the end of one field can never swallow the first byte of the next.
 constexpr auto flags = QStringConverter::Flag::Stateless;
+
+// Opening the ICU converter costs far more than converting a field, so each thread keeps one
+// converter of each direction for all its texts. A converter that met an error keeps reporting
+// it (resetting its state does not clear the count), so it is replaced before its next use.
+template <class Converter> Converter& converter()
+{
+    thread_local std::optional<Converter> kept;
+    if (!kept || kept->hasError())
+        kept.emplace(codecName, flags);
+    return *kept;
+}
 
 // Code page 932 maps every byte 0x00-0x7F to the character of the same code. The ICU converter
 // does not for three control bytes: it reads 0x1A as U+001C, 0x1C as U+007F and 0x7F as U+001A,
@@ -54,16 +67,24 @@ void remapAscii(QString& text, const std::array<char16_t, 0x80>& map)
     }
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 } // namespace
 
 bool cp932Available()
 {
-    return QStringEncoder(codecName, flags).isValid() && QStringDecoder(codecName, flags).isValid();
+    return converter<QStringEncoder>().isValid() && converter<QStringDecoder>().isValid();
 }
 
 std::optional<QString> decodeCp932(QByteArrayView bytes)
 {
-    QStringDecoder decoder(codecName, flags);
+    // Most fields are numbers: a byte below 0x80 is the character of the same code.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QStringDecoder& decoder = converter<QStringDecoder>();
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(bytes);
@@ -73,9 +94,19 @@ std::optional<QString> decodeCp932(QByteArrayView bytes)
     return text;
 }
 
+std::optional<Utf8Text> decodeCp932ToUtf8(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return Utf8Text{std::string(bytes.data(), std::size_t(bytes.size())), bytes.size()};
+    const std::optional<QString> text = decodeCp932(bytes);
+    if (!text)
+        return std::nullopt;
+    return Utf8Text{text->toStdString(), text->size()};
+}
+
 std::optional<QByteArray> encodeCp932(QStringView text)
 {
-    QStringEncoder encoder(codecName, flags);
+    QStringEncoder& encoder = converter<QStringEncoder>();
     if (!encoder.isValid())
         return std::nullopt;
     QString converterText = text.toString();

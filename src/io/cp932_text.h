@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string>
 
 namespace flange {
 
@@ -20,6 +21,14 @@ bool cp932Available();
 // The text the bytes hold, or nothing when they are not valid code page 932: a byte or byte pair
 // that stands for no character, or a lead byte without its trail byte.
 std::optional<QString> decodeCp932(QByteArrayView bytes);
+
+// The same as UTF-8, for texts kept in a std::string, with the length of the text in UTF-16 code
+// units (what an entry field of the window counts).
+struct Utf8Text {
+    std::string text;
+    qsizetype utf16Length = 0;
+};
+std::optional<Utf8Text> decodeCp932ToUtf8(QByteArrayView bytes);
 
 // The bytes of the text, or nothing when a character has no code page 932 form or its form reads
 // back as another character (a text must come back from a file exactly as it was stored).

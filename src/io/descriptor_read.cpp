@@ -7,11 +7,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace flange {
 
 namespace {
+
+// Whether data still to come is worth waiting for: a pipe, socket or terminal delivers it when its
+// writer or typist gets to it. Any other descriptor that answers "try again" (a kernel file such
+// as /proc/kmsg, "regular" by its kind) may never deliver anything.
+bool deliversLate(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return false;
+    return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || ::isatty(fd) == 1;
+}
 
 // Waits until the descriptor has data or its end to read; false when waiting failed.
 bool waitForData(int fd)
@@ -44,11 +56,12 @@ DescriptorRead readDesignBytes(int fd, qsizetype expected)
         if (got == 0)
             break;
         if (got < 0) {
-            if (errno == EINTR)
+            const int error = errno;
+            if (error == EINTR)
                 continue;
-            if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitForData(fd))
+            if ((error == EAGAIN || error == EWOULDBLOCK) && deliversLate(fd) && waitForData(fd))
                 continue;
-            read.error = errno;
+            read.error = error;
             return read;
         }
         filled += got;

@@ -23,8 +23,6 @@ namespace flange {
 
 namespace {
 
-constexpr std::size_t fieldsInFirstRecord = 7;
-
 QString captionOf(std::size_t index)
 {
     const std::string_view caption = inputFieldInfos()[index].caption;
@@ -42,10 +40,30 @@ std::optional<FileError> refusalOf(const QString& text)
     return std::nullopt;
 }
 
-// What the bytes of a design file were read into, or why they could not be.
-using BytesRead = Result<QByteArray>;
+// The texts of the split fields, each decoded once.
+struct DecodedFields {
+    DesignInputs inputs;
+    std::array<bool, fieldsInFile> unreadable{}; // not code page 932, and so read empty
+    std::optional<std::size_t> tooLong;          // the first field longer than maxInputLength
+};
 
-BytesRead failedRead(FileErrorKind kind, const QString& path, const QString& reason = {})
+DecodedFields decodeFields(const DesignFields& split)
+{
+    DecodedFields decoded;
+    for (std::size_t i = 0; i < fieldsInFile; ++i) {
+        std::optional<Utf8Text> text = decodeCp932ToUtf8(split.first[i]);
+        if (!text) {
+            decoded.unreadable[i] = true;
+            continue;
+        }
+        if (text->utf16Length > maxInputLength && !decoded.tooLong)
+            decoded.tooLong = i;
+        decoded.inputs[i] = std::move(text->text);
+    }
+    return decoded;
+}
+
+FileError failure(FileErrorKind kind, const QString& path, const QString& reason = {})
 {
     return FileError{.kind = kind, .path = path, .reason = reason};
 }
@@ -54,59 +72,68 @@ BytesRead failedRead(FileErrorKind kind, const QString& path, const QString& rea
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+Result<DesignFileRead> readOpened(int fd, const QString& path, bool stream)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return failure(FileErrorKind::Unreadable, path, systemReason(errno));
+    if (S_ISDIR(status.st_mode))
+        return failure(FileErrorKind::Folder, path);
+    const bool regular = S_ISREG(status.st_mode);
+    if (!regular && !stream)
+        return failure(FileErrorKind::NotRegularFile, path);
+    if (regular && status.st_size > maxDesignFileBytes)
+        return failure(FileErrorKind::TooLarge, path);
+    // O_NONBLOCK, which kept the open from waiting on a FIFO, does not change reading a regular
+    // file; a stream is read to its end, however late its data comes.
+    const DescriptorRead read =
+        readDesignBytes(fd, regular ? qsizetype(status.st_size) : 64 * 1024);
+    if (read.error == EAGAIN || read.error == EWOULDBLOCK)
+        return failure(FileErrorKind::WaitsForData, path);
+    if (read.error != 0)
+        return failure(FileErrorKind::Unreadable, path, systemReason(read.error));
+    return readDesignFileBytes(read.bytes, path);
+}
+
 // Reads the file through a descriptor opened without waiting (a pipe would otherwise block until
 // a writer comes) and judges the kind and size of what was actually opened, not of what stood at
 // the path a moment before.
-BytesRead readBytes(const QByteArray& nativePath, const QString& path)
+Result<DesignFileRead> readNamed(const QByteArray& nativePath, const QString& path)
 {
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return failedRead(FileErrorKind::NotFound, path);
+            return failure(FileErrorKind::NotFound, path);
         if (error == ENXIO) // a socket, or a device without its driver
-            return failedRead(FileErrorKind::NotRegularFile, path);
-        return failedRead(FileErrorKind::Unreadable, path, systemReason(error));
+            return failure(FileErrorKind::NotRegularFile, path);
+        return failure(FileErrorKind::Unreadable, path, systemReason(error));
     }
-    const auto closed = [fd](BytesRead result) {
-        ::close(fd);
-        return result;
-    };
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return closed(failedRead(FileErrorKind::Unreadable, path, systemReason(errno)));
-    if (S_ISDIR(status.st_mode))
-        return closed(failedRead(FileErrorKind::Folder, path));
-    if (!S_ISREG(status.st_mode))
-        return closed(failedRead(FileErrorKind::NotRegularFile, path));
-    if (status.st_size > maxDesignFileBytes)
-        return closed(failedRead(FileErrorKind::TooLarge, path));
-    DescriptorRead read = readDesignBytes(fd, qsizetype(status.st_size));
-    if (read.error != 0)
-        return closed(failedRead(FileErrorKind::Unreadable, path, systemReason(read.error)));
-    return closed(std::move(read.bytes));
+    Result<DesignFileRead> read = readOpened(fd, path, false);
+    ::close(fd);
+    return read;
 }
 
 #else
 
-BytesRead readBytes(const QByteArray& nativePath, const QString& path)
+Result<DesignFileRead> readNamed(const QByteArray& nativePath, const QString& path)
 {
     const QFileInfo info(QFile::decodeName(nativePath));
     if (!info.exists())
-        return failedRead(FileErrorKind::NotFound, path);
+        return failure(FileErrorKind::NotFound, path);
     if (info.isDir())
-        return failedRead(FileErrorKind::Folder, path);
+        return failure(FileErrorKind::Folder, path);
     if (!info.isFile())
-        return failedRead(FileErrorKind::NotRegularFile, path);
+        return failure(FileErrorKind::NotRegularFile, path);
     if (info.size() > maxDesignFileBytes)
-        return failedRead(FileErrorKind::TooLarge, path);
+        return failure(FileErrorKind::TooLarge, path);
     QFile file(QFile::decodeName(nativePath));
     if (!file.open(QIODevice::ReadOnly))
-        return failedRead(FileErrorKind::Unreadable, path, file.errorString());
-    QByteArray bytes = file.read(maxDesignFileBytes + 1);
+        return failure(FileErrorKind::Unreadable, path, file.errorString());
+    const QByteArray bytes = file.read(maxDesignFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return failedRead(FileErrorKind::Unreadable, path, file.errorString());
-    return bytes;
+        return failure(FileErrorKind::Unreadable, path, file.errorString());
+    return readDesignFileBytes(bytes, path);
 }
 
 #endif
@@ -127,7 +154,7 @@ Result<QByteArray> encodeDesignFile(const DesignInputs& inputs)
         bytes += '"';
         bytes += *encodeCp932(text);
         bytes += '"';
-        const bool endsRecord = i + 1 == fieldsInFirstRecord || i + 1 == inputs.size();
+        const bool endsRecord = i + 1 == fieldsInFirstRecord || i + 1 == fieldsInFile;
         bytes += endsRecord ? "\r\n" : ",";
     }
     return bytes;
@@ -135,13 +162,22 @@ Result<QByteArray> encodeDesignFile(const DesignInputs& inputs)
 
 DesignInputs decodeDesignFile(QByteArrayView bytes)
 {
-    DesignInputs inputs;
-    const auto fields = splitDesignFields(bytes, inputs.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (const auto text = decodeCp932(fields[i]))
-            inputs[i] = text->toStdString();
+    return decodeFields(splitDesignFields(bytes)).inputs;
+}
+
+Result<DesignFileRead> readDesignFileBytes(QByteArrayView bytes, const QString& shownPath)
+{
+    if (bytes.size() > maxDesignFileBytes)
+        return failure(FileErrorKind::TooLarge, shownPath);
+    const DesignFields split = splitDesignFields(bytes);
+    DecodedFields decoded = decodeFields(split);
+    if (decoded.tooLong) {
+        FileError refused = failure(FileErrorKind::FieldTooLong, shownPath);
+        refused.field = captionOf(*decoded.tooLong);
+        return refused;
     }
-    return inputs;
+    return DesignFileRead{.inputs = std::move(decoded.inputs),
+                          .hints = readingHints(bytes, split, decoded.unreadable)};
 }
 
 Result<DesignFileRead> readDesignFile(const QString& path)
@@ -151,22 +187,15 @@ Result<DesignFileRead> readDesignFile(const QString& path)
 
 Result<DesignFileRead> readDesignFile(const QByteArray& nativePath, const QString& shownPath)
 {
-    const BytesRead bytes = readBytes(nativePath, shownPath);
-    if (!bytes)
-        return bytes.error();
-    if (bytes.value().size() > maxDesignFileBytes)
-        return failedRead(FileErrorKind::TooLarge, shownPath).error();
-    DesignFileRead read{.inputs = decodeDesignFile(bytes.value()), .hints = {}};
-    for (std::size_t i = 0; i < read.inputs.size(); ++i) {
-        if (QString::fromStdString(read.inputs[i]).size() > maxInputLength) {
-            FileError refused = failedRead(FileErrorKind::FieldTooLong, shownPath).error();
-            refused.field = captionOf(i);
-            return refused;
-        }
-    }
-    read.hints = readingHints(bytes.value());
-    return read;
+    return readNamed(nativePath, shownPath);
 }
+
+#ifdef Q_OS_UNIX
+Result<DesignFileRead> readOpenedDesignFile(int fd, const QString& shownPath, bool stream)
+{
+    return readOpened(fd, shownPath, stream);
+}
+#endif
 
 Result<void> writeDesignFile(const QString& path, const DesignInputs& inputs)
 {

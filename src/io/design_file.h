@@ -1,8 +1,9 @@
 #pragma once
 
-// Design files (".sou"): the 17 input texts of one design as two CR LF records of 7 and 10
-// double-quoted fields in Shift_JIS (code page 932). Reading never fails on content: any bytes give
-// a defined set of 17 texts. Writing refuses texts the format cannot hold faithfully.
+// Design files (".sou"): the 17 input texts of one design as two CR LF records of double-quoted
+// fields in Shift_JIS (code page 932), laid out as io/design_fields.h says. Decoding never fails on
+// content: any bytes give a defined set of 17 texts. Writing refuses texts the format cannot hold
+// faithfully.
 //
 // Reading follows the rules in io/design_fields.h: commas and line ends both separate fields, the
 // first 17 fields are taken wherever they stand, missing ones are empty and later ones ignored.
@@ -50,15 +51,27 @@ struct DesignFileRead {
     std::vector<Hint> hints; // what reading noticed (io/reading_hints.h)
 };
 
+// The design the bytes of a design file hold, and what reading them noticed, from one split and
+// one decoding of the bytes. Fails, with `shownPath` as the error's path, when there are more than
+// maxDesignFileBytes of them (TooLarge) or a field is longer than maxInputLength (FieldTooLong,
+// naming the first such field).
+Result<DesignFileRead> readDesignFileBytes(QByteArrayView bytes, const QString& shownPath);
+
 // Reads a design file. Fails when it is missing (NotFound), a folder (Folder), another kind of
-// non-regular file (NotRegularFile), unreadable (Unreadable), larger than maxDesignFileBytes
-// (TooLarge) or holds a field longer than maxInputLength (FieldTooLong, the first such field).
-// The file is opened without waiting and judged on what was opened, so a pipe put in its place
-// never blocks the reader.
+// non-regular file (NotRegularFile), unreadable (Unreadable), a file whose reading waits for data
+// (WaitsForData), or as readDesignFileBytes does. The file is opened without waiting and judged on
+// what was opened, so a pipe put in its place never blocks the reader.
 Result<DesignFileRead> readDesignFile(const QString& path);
 // The same, for a file named by the bytes the system passed (any bytes the file system takes, not
 // only UTF-8); `shownPath` stands for it in an error.
 Result<DesignFileRead> readDesignFile(const QByteArray& nativePath, const QString& shownPath);
+
+#ifdef Q_OS_UNIX
+// The same for a descriptor already open (and left open). Only `stream` takes a descriptor that is
+// not a regular file: a pipe, socket or terminal whose data may still be to come is waited for
+// (the checker's standard input).
+Result<DesignFileRead> readOpenedDesignFile(int fd, const QString& shownPath, bool stream);
+#endif
 
 // Writes a design file through writeFileAtomically, so an existing file is replaced only by a
 // complete new one. A text that cannot be stored is refused as in encodeDesignFile, with nothing

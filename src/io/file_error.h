@@ -16,6 +16,7 @@ enum class FileErrorKind {
     TooLarge,            // larger than a design file can be
     FieldTooLong,        // a field longer than an entry field holds (the field is named)
     Unreadable,          // could not be opened or read
+    WaitsForData,        // a file whose reading waits for data that may never come (/proc/kmsg)
     Unwritable,          // could not be created, written completely or put in place
     QuoteInText,         // a field's text holds a double quote, which the format cannot store
     UnstorableCharacter, // a field's text holds a character code page 932 cannot store

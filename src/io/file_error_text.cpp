@@ -40,9 +40,10 @@ QString fileErrorText(const FileError& error, ReasonPlacement reason)
     case FileErrorKind::NotRegularFile:
         return QStringLiteral("「%1」は通常のファイルではありません。").arg(file);
     case FileErrorKind::TooLarge:
-        return QStringLiteral("ファイル「%1」は大きすぎます（1 MiB "
+        return QStringLiteral("ファイル「%1」は大きすぎます（%2 MiB "
                               "を超えています）。鋼管仕口ファイルではありません。")
-            .arg(file);
+            .arg(file)
+            .arg(maxDesignFileBytes / (1024 * 1024));
     case FileErrorKind::FieldTooLong:
         return QStringLiteral("ファイル「%1」の「%2」は長すぎます（%3 文字を超えています）。"
                               "鋼管仕口ファイルではありません。")
@@ -51,6 +52,10 @@ QString fileErrorText(const FileError& error, ReasonPlacement reason)
     case FileErrorKind::Unreadable:
         return withReason(QStringLiteral("ファイル「%1」を読み込めません。").arg(file),
                           error.reason, reason);
+    case FileErrorKind::WaitsForData:
+        return QStringLiteral("ファイル「%1」は読むとデータを待ち続けるファイルです。"
+                              "鋼管仕口ファイルではありません。")
+            .arg(file);
     case FileErrorKind::Unwritable:
         return withReason(QStringLiteral("ファイル「%1」に保存できませんでした。").arg(file),
                           error.reason, reason);

@@ -1,9 +1,6 @@
 #include "io/reading_hints.h"
 
-#include "calc/design_inputs.h"
 #include "calc/hint_text.h"
-#include "io/cp932_text.h"
-#include "io/design_fields.h"
 
 namespace flange {
 
@@ -17,13 +14,12 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-std::optional<Hint> unreadableFields(QByteArrayView bytes)
+std::optional<Hint> unreadableFields(const std::array<bool, fieldsInFile>& unreadable)
 {
-    const auto fields = splitDesignFields(bytes, inputFieldsInFileOrder.size());
     Hint hint{HintKind::UnreadableField, {}, {}, {}};
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!decodeCp932(fields[i])) {
+    for (std::size_t i = 0; i < fieldsInFile; ++i) {
+        if (unreadable[i]) {
             hint.fields.push_back(inputFieldsInFileOrder[i]);
             names.push_back("「" + hint_text::nameOf(inputFieldsInFileOrder[i]) + "」");
         }
@@ -35,26 +31,28 @@ std::optional<Hint> unreadableFields(QByteArrayView bytes)
     return hint;
 }
 
-std::optional<Hint> fileForm(QByteArrayView bytes)
+std::optional<Hint> fileForm(QByteArrayView bytes, const FieldLayout& layout)
 {
-    const FieldLayout layout = inspectDesignFields(bytes);
+    const std::string all = std::to_string(fieldsInFile);
     std::vector<std::string> departures;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         departures.push_back("先頭にバイト順マーク（BOM）があります");
     if (layout.unclosedQuote)
         departures.push_back("最後の項目の引用符が閉じていません（途中で切れたファイルかもしれま"
                              "せん）");
-    if (layout.fields != inputFieldsInFileOrder.size())
-        departures.push_back("項目が" + std::to_string(layout.fields)
-                             + "個あります（保存形式は17個）");
+    if (layout.fields != fieldsInFile)
+        departures.push_back("項目が" + std::to_string(layout.fields) + "個あります（保存形式は"
+                             + all + "個）");
     if (layout.textAfterQuote)
         departures.push_back("引用符のあとに余分な文字があります");
     if (layout.unquotedField)
         departures.push_back("引用符で囲まれていない項目があります");
     // Lines split otherwise are told only where the count is right; a missing or extra field
     // moves every line end anyway.
-    if (!layout.linesAsSaved && layout.fields == inputFieldsInFileOrder.size())
-        departures.push_back("行の分け方が保存形式（1行目に7項目、2行目に10項目）と異なります");
+    if (!layout.linesAsSaved && layout.fields == fieldsInFile)
+        departures.push_back("行の分け方が保存形式（1行目に" + std::to_string(fieldsInFirstRecord)
+                             + "項目、2行目に" + std::to_string(fieldsInFile - fieldsInFirstRecord)
+                             + "項目）と異なります");
     if (!layout.unclosedQuote && !bytes.endsWith("\r\n"))
         departures.push_back("最後が改行（CR LF）で終わっていません");
     if (departures.empty())
@@ -67,10 +65,11 @@ std::optional<Hint> fileForm(QByteArrayView bytes)
 
 } // namespace
 
-std::vector<Hint> readingHints(QByteArrayView bytes)
+std::vector<Hint> readingHints(QByteArrayView bytes, const DesignFields& fields,
+                               const std::array<bool, fieldsInFile>& unreadable)
 {
     std::vector<Hint> hints;
-    for (auto hint : {unreadableFields(bytes), fileForm(bytes)}) {
+    for (auto hint : {unreadableFields(unreadable), fileForm(bytes, fields.layout)}) {
         if (hint)
             hints.push_back(std::move(*hint));
     }

@@ -11,16 +11,20 @@
 //   OK without a word.
 
 #include "calc/hints.h"
+#include "io/design_fields.h"
 
 #include <QByteArrayView>
 
+#include <array>
 #include <vector>
 
 namespace flange {
 
-// The hints of the bytes of a design file: the unreadable fields (one hint naming them all, in
-// file order), then the file form (one hint naming every departure); nothing for a file as Save
-// As writes it.
-std::vector<Hint> readingHints(QByteArrayView bytes);
+// The hints of the bytes of a design file, from the split its fields were read from and which of
+// the first fields were not code page 932 (in file order): the unreadable fields (one hint naming
+// them all), then the file form (one hint naming every departure); nothing for a file as Save As
+// writes it.
+std::vector<Hint> readingHints(QByteArrayView bytes, const DesignFields& fields,
+                               const std::array<bool, fieldsInFile>& unreadable);
 
 } // namespace flange

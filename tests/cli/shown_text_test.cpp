@@ -37,12 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Plain", "Ｍ27 (t・cm) ~", "Ｍ27 (t・cm) ~", "Ｍ27 (t・cm) ~"},
         // A backslash always starts an escape, so ESC and the four characters "\x1B" differ.
         Shown{"Backslash", "\\x1B\\", "\\\\x1B\\\\", "\\\\x1B\\\\"},
-        Shown{"DirectionControls", "rtl\u202Egpj\u202A\u2066\u2069\u200E\u200F\u061C",
-              "rtl\\u202Egpj\\u202A\\u2066\\u2069\\u200E\\u200F\\u061C",
-              "rtl\\u202Egpj\\u202A\\u2066\\u2069\\u200E\\u200F\\u061C"},
+        // The byte after a two-byte mark is a character of its own.
+        Shown{"DirectionControls", "rtl\u202Egpj\u202A\u2066\u2069\u200E\u200F\u061Cz",
+              "rtl\\u202Egpj\\u202A\\u2066\\u2069\\u200E\\u200F\\u061Cz",
+              "rtl\\u202Egpj\\u202A\\u2066\\u2069\\u200E\\u200F\\u061Cz"},
+        // Unicode category Cf: "t\u200Bx.sou" would show as "tx.sou".
+        Shown{"FormatCharacters", "t\u200Bx\u200D\u2060\uFEFF\u00AD\u206A\U000E0001",
+              "t\\u200Bx\\u200D\\u2060\\uFEFF\\u00AD\\u206A\\U000E0001",
+              "t\\u200Bx\\u200D\\u2060\\uFEFF\\u00AD\\u206A\\U000E0001"},
         Shown{"Separators", "a\u2028b\u2029", "a\\u2028b\\u2029", "a\\u2028b\\u2029"},
-        Shown{"BesideTheEscapedRanges", "\u2027\u202F\u2065\u206A\u200D\u0640",
-              "\u2027\u202F\u2065\u206A\u200D\u0640", "\u2027\u202F\u2065\u206A\u200D\u0640"},
+        Shown{"BesideTheEscapedRanges", "\u2027\u202F\u2065\u0640\u00A0\U000E0080",
+              "\u2027\u202F\u2065\u0640\u00A0\U000E0080",
+              "\u2027\u202F\u2065\u0640\u00A0\U000E0080"},
         Shown{"C0", QByteArray("\x00\x1b[31m\t\r\n\x1f", 10), "\\x00\\x1B[31m\\x09\\x0D\\x0A\\x1F",
               "\\x00\\x1B[31m\\x09\\x0D\\x0A\\x1F"},
         Shown{"Delete",
