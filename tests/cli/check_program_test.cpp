@@ -276,7 +276,8 @@ TEST_P(HostileRuns, AreCheckedAsEverywhereElse)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray worked = contentsOf(example("worked-example.sou"));
-    for (const char* name : {"a.sou", "\x1B.sou", "\\x1B.sou", "rtl\u202Egpj.sou"}) {
+    for (const char* name :
+         {"a.sou", "\x1B.sou", "\\x1B.sou", "rtl\u202Egpj.sou", "t\u200Bx.sou"}) {
         QFile file(dir.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(worked) == worked.size());
     }
@@ -284,6 +285,11 @@ TEST_P(HostileRuns, AreCheckedAsEverywhereElse)
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write(QByteArray(worked).replace("\"600\"", "\"1e40\""));
     huge.close();
+    // One character more than an entry field holds: Open refuses it, and so does the checker.
+    QFile tooLong(dir.filePath(QStringLiteral("long.sou")));
+    ASSERT_TRUE(tooLong.open(QIODevice::WriteOnly));
+    tooLong.write(QByteArray(worked).replace("\"8\"", "\"" + QByteArray(32768, '1') + "\""));
+    tooLong.close();
 
     QStringList arguments = h.arguments;
     arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
@@ -366,6 +372,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"DIR/rtl\u202Egpj.sou"},
                 0,
                 {"［ファイル］ DIR/rtl\\u202Egpj.sou\n"}},
+        Hostile{"ZeroWidthSpaceInTheName",
+                {},
+                {"DIR/t\u200Bx.sou"},
+                0,
+                {"［ファイル］ DIR/t\\u200Bx.sou\n"}},
+        Hostile{"FieldLongerThanAnEntryField",
+                {},
+                {"DIR/long.sou"},
+                2,
+                {},
+                {"「(本)使用本数」は長すぎます（32767 文字を超えています）"}},
+        // A "regular" file whose reading waits for data that may never come.
+        Hostile{"KernelLogThatNeverEnds", {}, {"/proc/kmsg"}, 2, {}, {"「/proc/kmsg」"}},
         Hostile{"NumberTooLongForTheReport",
                 {},
                 {"--pdf", "DIR/r.pdf", "DIR/huge.sou"},
