@@ -61,4 +61,10 @@ std::vector<Hint> findInputHints(const DesignRecord& record);
 // The kind as the checker's JSON output names it, e.g. "alpha0-below-chart".
 std::string_view hintKindName(HintKind kind);
 
+// Every kind, in the order of the enumeration: what the checker's help lists.
+inline constexpr HintKind allHintKinds[] = {
+    HintKind::Alpha0BelowChart, HintKind::RatioOutsideChart, HintKind::UnreadableNumber,
+    HintKind::Geometry,         HintKind::UnreadableField,   HintKind::FileForm,
+};
+
 } // namespace flange

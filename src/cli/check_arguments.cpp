@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "cli/design_source.h"
 #include "cli/shown_text.h"
+#include "flow/step_texts.h"
 
 #include <iterator>
 
@@ -170,6 +171,34 @@ QString synopsisText(bool twoLines)
     return text;
 }
 
+// The hint kinds as the JSON names them, "a" | "b" | ..., broken before a "|" where a line would
+// pass the help's width.
+QString hintKindList(qsizetype indent)
+{
+    constexpr qsizetype width = 96;
+    QString text;
+    qsizetype column = indent;
+    for (const HintKind kind : allHintKinds) {
+        const QString name = u'"' + QString::fromUtf8(hintKindName(kind)) + u'"';
+        if (!text.isEmpty()) {
+            if (column + 3 + name.size() > width) {
+                text += u'\n' + QString(indent - 2, u' ');
+                column = indent - 2;
+            } else {
+                text += u' ';
+                ++column;
+            }
+            text += QStringLiteral("| ");
+            column += 2;
+        }
+        text += name;
+        column += name.size();
+    }
+    return text;
+}
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
 QString numberText(double value, NumberPattern pattern)
 {
     return QString::fromStdString(roundToPattern(value, pattern)->text);
@@ -186,21 +215,22 @@ QString checkCommandHelp()
     return synopsisText(true) + QStringLiteral(
         "\n"
         "\n"
-        "鋼管仕口ファイル（.sou）を引数の順に開き、画面で「計　　算」と「next >>」を順に押したときと\n"
+        "鋼管仕口ファイル（.sou）を引数の順に開き、画面で「%4」と「%5」を順に押したときと\n"
         "同じように計算を進めます。ファイルを開いた直後と同じく、結果はすべて空、判定は表示なしから\n"
         "始めます。- は標準入力から設計を1つ読みます。読めないファイルは理由を標準エラーに出力し、\n"
         "残りのファイルはそのまま調べます。\n"
         "\n"
-        "  Ａ.ボルトの算定 → Ｂ.フランジプレート（形状） → Ｂ.フランジプレート（板厚）\n"
-        "  → Ｃ.リブプレート → Ｄ.溶接\n"
+        "  %6 → %7 → %8\n"
+        "  → %9 → %10\n"
         "\n"
-        "各段階で計算し、その段階の「next >>」が有効になったときだけ次の段階へ進みます。\n"
-        "必要な入力が空の段階（「数値が入力されていません。」）、判定がＮＧで「next >>」が\n"
+        "各段階で計算し、その段階の「%5」が有効になったときだけ次の段階へ進みます。\n"
+        "必要な入力が空の段階（「%11」）、判定がＮＧで「%5」が\n"
         "無効のままの段階、またはＤ.溶接の計算のあとで止まります。\n"
         "\n"
         "出力（標準出力、UTF-8）:\n"
         "  指定なし    設計ごとに、ファイル名の見出しのあと入力・結果・判定を1行ずつ（見出し、値、\n"
-        "              単位）出力し、注意があれば「［注意］」に1件ずつ、最後に結論を出力します。\n"
+        "              単位）出力し、注意があれば「［注意］」に1件ずつ、最後に結論（注意の件数を\n"
+        "              添えて）を出力します。\n"
         "              制御文字は \\x1B、\\u009B の形で表します。\n"
         "  --json      設計ごとに次の形の JSON を出力します。ファイルが1つならそのオブジェクトを、\n"
         "              いくつもあればその配列を出力します。\n"
@@ -210,8 +240,7 @@ QString checkCommandHelp()
         "                 \"fields\": {入力17項目と結果16項目の文字列、boltSize から weldRatio まで},\n"
         "                 \"verdicts\": {\"boltVerdict\": {\"text\": 判定の文字列, \"shown\": true | false},\n"
         "                              \"thicknessVerdict\": ..., \"ribVerdict\": ..., \"weldVerdict\": ...},\n"
-        "                 \"hints\": [{\"kind\": \"alpha0-below-chart\" | \"ratio-outside-chart\"\n"
-        "                                 | \"unreadable-number\" | \"geometry\",\n"
+        "                 \"hints\": [{\"kind\": %12,\n"
         "                            \"fields\": [関係する項目名], \"message\": 注意の文,\n"
         "                            \"chart\": 図－２の α0（alpha0-below-chart のみ）}, ...]}\n"
         "              step は止まった段階です。status が \"ok\" になるのは、Ｄ.溶接まで計算し\n"
@@ -261,7 +290,10 @@ QString checkCommandHelp()
         "組み立てられない形状（ボルト孔が管やフランジの縁にかかる、孔が重なる など）。\n")
         .arg(numberText(alpha0Allowance, NumberPattern::ThreeDecimals),
              numberText(chartRatioMin, NumberPattern::OneDecimal),
-             numberText(chartRatioMax, NumberPattern::OneDecimal));
+             numberText(chartRatioMax, NumberPattern::OneDecimal), text(calculateCaption),
+             text(nextCaption), text(stepHeading(Step::A)), text(stepHeading(Step::BShape)),
+             text(stepHeading(Step::BThickness)), text(stepHeading(Step::C)))
+        .arg(text(stepHeading(Step::D)), text(missingInputText), hintKindList(34));
 }
 // clang-format on
 

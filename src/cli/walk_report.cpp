@@ -5,6 +5,7 @@
 #include "cli/json_text.h"
 #include "cli/shown_text.h"
 #include "cli/suggestion_report.h"
+#include "flow/step_texts.h"
 
 #include <QString>
 
@@ -20,29 +21,22 @@ constexpr std::array<std::string_view, 4> judgementHeadings{
     sectionHeading(Step::A), sectionHeading(Step::BThickness), sectionHeading(Step::C),
     sectionHeading(Step::D)};
 
-// The step's section heading; the two plate steps told apart by what they check.
-QString stepHeading(Step step)
+// Where the walk ended and how; with hints, how many, since they never change a judgement and a
+// reader who stops at the conclusion should still know to look at them.
+QString conclusion(const WalkResult& walk, std::size_t hintCount)
 {
-    const QString heading = QString::fromUtf8(sectionHeading(step));
-    if (step == Step::BShape)
-        return heading + QStringLiteral("（形状）");
-    if (step == Step::BThickness)
-        return heading + QStringLiteral("（板厚）");
-    return heading;
-}
-
-QString conclusion(const WalkResult& walk)
-{
-    const QString where = stepHeading(walk.step);
+    const QString where = QString::fromStdString(stepHeading(walk.step));
+    const QString notes =
+        hintCount == 0 ? QString() : QStringLiteral("、注意 %1 件").arg(hintCount);
     switch (walk.status) {
     case WalkStatus::Ok:
-        return QStringLiteral("ＯＫ（%1まで計算し、すべての判定がＯＫです）").arg(where);
+        return QStringLiteral("ＯＫ（%1まで計算し、すべての判定がＯＫです%2）").arg(where, notes);
     case WalkStatus::Ng:
         if (walk.step == Step::D)
-            return QStringLiteral("ＮＧ（%1まで計算し、ＮＧの判定があります）").arg(where);
-        return QStringLiteral("ＮＧ（%1で先へ進めません）").arg(where);
+            return QStringLiteral("ＮＧ（%1まで計算し、ＮＧの判定があります%2）").arg(where, notes);
+        return QStringLiteral("ＮＧ（%1で先へ進めません%2）").arg(where, notes);
     case WalkStatus::MissingInput:
-        return QStringLiteral("数値が入力されていません。（%1）").arg(where);
+        return QString::fromUtf8(missingInputText) + QStringLiteral("（%1%2）").arg(where, notes);
     }
     return {};
 }
@@ -113,7 +107,7 @@ QByteArray plainReport(const QString& file, const WalkResult& walk, const std::v
         out += '\n';
     }
     appendPlainHints(out, hints);
-    out += "［結論］ " + conclusion(walk).toUtf8() + '\n';
+    out += "［結論］ " + conclusion(walk, hints.size()).toUtf8() + '\n';
     if (suggestions)
         appendPlainSuggestions(out, *suggestions, walk.record);
     return out;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,12 +153,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, Hints, ::testing::ValuesIn(rows),
                              return name;
                          });
 
-TEST(HintKinds, HaveTheirCheckerNames)
+// The help lists allHintKinds: each kind once, in the enumeration's order, under a name of its own.
+TEST(HintKinds, AreAllListedOnceUnderDistinctNames)
 {
-    EXPECT_EQ(hintKindName(K::Alpha0BelowChart), "alpha0-below-chart");
-    EXPECT_EQ(hintKindName(K::RatioOutsideChart), "ratio-outside-chart");
-    EXPECT_EQ(hintKindName(K::UnreadableNumber), "unreadable-number");
-    EXPECT_EQ(hintKindName(K::Geometry), "geometry");
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < std::size(allHintKinds); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(allHintKinds[i]), i);
+        EXPECT_TRUE(names.insert(hintKindName(allHintKinds[i])).second);
+    }
 }
 
 // The worked example as typed raises the α0 hint with the chart's 0.150 and still calculates and

@@ -1,6 +1,7 @@
 // The command-line checker as scripts use it: arguments, exit statuses and output, on the example
 // designs shipped with the program (examples/README.md lists the same outcomes).
 
+#include "calc/hints.h"
 #include "cli/check_arguments.h"
 #include "cli/check_command.h"
 #include "hostile_design_files.h"
@@ -229,6 +230,9 @@ TEST(CheckCommand, HelpNamesOptionsAndExitStatuses)
                              "missing-input", "B-thickness", "\"shown\"", "\"error\"", "\"hints\"",
                              "--strict", "--suggest", "0  ok", "1  ng", "3  missing", "4  "})
         EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
+    for (const flange::HintKind kind : flange::allHintKinds)
+        EXPECT_TRUE(help.contains(u'"' + QString::fromUtf8(flange::hintKindName(kind)) + u'"'))
+            << flange::hintKindName(kind);
 }
 
 // A run over several files: every file gets its line, in argument order, and the exit status is
@@ -286,15 +290,16 @@ INSTANTIATE_TEST_SUITE_P(
         Run{"NgOverStrictHints", {"worked-example.sou", "weld-ng.sou"}, 1, {"ok", "ng"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The plain listing ends each design with where the walk ended and how.
+// The plain listing ends each design with where the walk ended and how, and how many notes it has
+// (hints never change a judgement, so an OK with notes must still say there are some).
 TEST(CheckCommand, PlainOutputConcludesWhereTheWalkEnded)
 {
     const std::pair<const char*, const char*> conclusions[] = {
-        {"worked-example.sou", "ＯＫ（Ｄ.溶接まで計算し、すべての判定がＯＫです）"},
+        {"worked-example.sou", "ＯＫ（Ｄ.溶接まで計算し、すべての判定がＯＫです、注意 1 件）"},
         {"bolt-ng.sou", "ＮＧ（Ａ.ボルトの算定で先へ進めません）"},
-        {"thickness-ng.sou", "ＮＧ（Ｂ.フランジプレート（板厚）で先へ進めません）"},
-        {"weld-ng.sou", "ＮＧ（Ｄ.溶接まで計算し、ＮＧの判定があります）"},
-        {"missing-rib-height.sou", "数値が入力されていません。（Ｃ.リブプレート）"},
+        {"thickness-ng.sou", "ＮＧ（Ｂ.フランジプレート（板厚）で先へ進めません、注意 1 件）"},
+        {"weld-ng.sou", "ＮＧ（Ｄ.溶接まで計算し、ＮＧの判定があります、注意 1 件）"},
+        {"missing-rib-height.sou", "数値が入力されていません。（Ｃ.リブプレート、注意 1 件）"},
     };
     for (const auto& [file, conclusion] : conclusions) {
         const QString plain = QString::fromUtf8(runCheckCommand({example(file)}).out);
